@@ -21,7 +21,7 @@ const BYTE* Bytes(const char* text)
     return reinterpret_cast<const BYTE*>(text);
 }
 
-/// The middle of a submission, of the job 1234.
+/// Sets the state in the middle of the submission of job 1234.
 void BeginJob(FakePublisher& publisher)
 {
     publisher->m_nServerJobID = ID;
@@ -43,7 +43,7 @@ DWORD SubmitSpecial(FakePublisher& publisher, int* id)
 
 // --- The job
 
-TEST(SendJobData, RegistersTheJobAndMakesItsFolder)
+TEST(SendJobData, RegistersTheJobAndCreatesItsFolder)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply(WireWord(ID)), GoodReply("secret"), HttpResponse("", "201 Created")});
@@ -112,7 +112,7 @@ TEST(SendJobData, EachStageThatFailsIsTraced)
     EXPECT_EQ(publisher->m_nServerJobID, 0);
 }
 
-TEST(SendJobData, AFolderThatCannotBeMadeIsNoMatter)
+TEST(SendJobData, AFailureToCreateTheFolderIsIgnored)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply(WireWord(ID)), GoodReply("secret"), BAD});
@@ -125,7 +125,7 @@ TEST(SendJobData, AFolderThatCannotBeMadeIsNoMatter)
                                         "<6>server , SendJobData , End(1234)"));
 }
 
-TEST(SendJobData, AnOldServerHasToMakeTheFolder)
+TEST(SendJobData, AnOldServerMustCreateTheFolder)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply(WireWord(ID)), GoodReply("secret"), BAD});
@@ -139,7 +139,7 @@ TEST(SendJobData, AnOldServerHasToMakeTheFolder)
 
 // --- Its files
 
-TEST(SendDiscInfo, GoesUpBetweenTwoActions)
+TEST(SendDiscInfo, IsUploadedBetweenTwoActions)
 {
     SyslogLines log;
     FakePublisher publisher({Done(), OK, OK, Done()});
@@ -185,7 +185,7 @@ TEST(SendDiscInfo, EachStageThatFailsIsTraced)
     }
 }
 
-TEST(SendDiscInfo, TheHashFollowsAFailedUploadWhoseErrorCounts)
+TEST(SendDiscInfo, TheHashFollowsAFailedUploadAndTheUploadErrorIsReturned)
 {
     SyslogLines log;
     FakePublisher publisher({Done(), HttpResponse("", "507 Full"), BAD});
@@ -198,7 +198,7 @@ TEST(SendDiscInfo, TheHashFollowsAFailedUploadWhoseErrorCounts)
     EXPECT_EQ(log.Take().back(), "<3>[Apache/Tomcat] HTTP 500 error (POST, /webapp2/FileHashSetter)");
 }
 
-TEST(SendDiscInfo, AnOldServerTakesNoHash)
+TEST(SendDiscInfo, AnOldServerGetsNoHash)
 {
     FakePublisher publisher({Done(), OK, Done()});
     BeginJob(publisher);
@@ -214,7 +214,7 @@ TEST(SendDiscInfo, AnOldServerTakesNoHash)
     EXPECT_EQ(failing.Requests().size(), 2U);
 }
 
-TEST(SendDiscWriteInfo, GoesUpAlone)
+TEST(SendDiscWriteInfo, IsUploadedAlone)
 {
     SyslogLines log;
     FakePublisher publisher({OK, OK});
@@ -238,7 +238,7 @@ TEST(SendDiscWriteInfo, EachStageThatFailsIsTraced)
     EXPECT_EQ(log.Take().back(), "<3>\t## trace ## SendDiscWriteInfo SendHash() Server Other");
 }
 
-TEST(JobFiles, BelongToTheJobThatIsBeingSubmitted)
+TEST(JobFiles, RequireTheJobBeingSubmitted)
 {
     SyslogLines log;
     FakePublisher publisher;
@@ -252,7 +252,7 @@ TEST(JobFiles, BelongToTheJobThatIsBeingSubmitted)
     EXPECT_THAT(publisher.Requests(), IsEmpty());
 }
 
-TEST(JobFiles, HaveContents)
+TEST(JobFiles, RequireContents)
 {
     SyslogLines log;
     FakePublisher publisher;
@@ -272,7 +272,7 @@ TEST(SendPrnData, FilesAreNumbered)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply("secret"), OK, OK, GoodReply("other"), OK, OK});
-    EXPECT_EQ(SendPrnData(publisher.Handle(), ID, Bytes("abc"), 3), NCL_SUCCESS); // whatever job is submitted
+    EXPECT_EQ(SendPrnData(publisher.Handle(), ID, Bytes("abc"), 3), NCL_SUCCESS); // for any job
     EXPECT_EQ(SendPrnData(publisher.Handle(), ID, Bytes("abc"), 3), NCL_SUCCESS);
     EXPECT_EQ(publisher->m_unPrnIndex, 2U);
     EXPECT_THAT(publisher.Lines(),
@@ -283,13 +283,13 @@ TEST(SendPrnData, FilesAreNumbered)
     const std::vector<FakeRequest> requests = publisher.Requests();
     EXPECT_EQ(requests[1].Header("Authorization"), AUTHORIZATION);
     EXPECT_EQ(requests[2].body, "serverjobid=000004d2&filename=PrnData_000.prn" + ABC_HASH);
-    EXPECT_EQ(requests[4].Header("Authorization"), "Basic MDAwMDA0ZDI6b3RoZXI="); // fetched anew
+    EXPECT_EQ(requests[4].Header("Authorization"), "Basic MDAwMDA0ZDI6b3RoZXI="); // fetched again
     const std::string start = "<6>server , SendPrnData , Start(1234)";
     const std::string end = "<6>server , SendPrnData , End(0)";
     EXPECT_THAT(log.Take(), ElementsAre(start, end, start, end));
 }
 
-TEST(SendPrnDataExt, TakesTheNumberOfTheCaller)
+TEST(SendPrnDataExt, UsesTheNumberOfTheCaller)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply("p"), OK, OK, GoodReply("p"), OK, OK});
@@ -310,7 +310,7 @@ TEST(SendPrnDataExt, NumbersHaveThreeDigits)
     EXPECT_THAT(publisher.Requests(), IsEmpty());
 }
 
-TEST(SendPrnData, TheEndLineTellsAFailureToo)
+TEST(SendPrnData, TheEndLineContainsAFailure)
 {
     SyslogLines log;
     FakePublisher publisher({BAD, GoodReply("p"), BAD, OK});
@@ -320,7 +320,7 @@ TEST(SendPrnData, TheEndLineTellsAFailureToo)
                                         "/webapp2/UploadInfoGetter?serverjobid=000004d2)",
                                         "<3>\t## trace ## SendPrnData SendPrnDataBase() Server Other",
                                         "<6>server , SendPrnData , End(8000)"));
-    EXPECT_EQ(publisher->m_unPrnIndex, 0U); // no file was begun
+    EXPECT_EQ(publisher->m_unPrnIndex, 0U); // no file was started
     EXPECT_EQ(SendPrnDataExt(publisher.Handle(), ID, Bytes("abc"), 3, 5), NCL_ERR_SERVER_OTHER);
     EXPECT_THAT(log.Take(),
                 ElementsAre("<6>server , SendPrnDataExt , Start(1234)",
@@ -334,7 +334,7 @@ TEST(SendPrnData, TheEndLineTellsAFailureToo)
     EXPECT_EQ(publisher.Lines().back(), "POST /webapp2/FileHashSetter");
 }
 
-TEST(SendPrnData, AnOldServerTakesNoHash)
+TEST(SendPrnData, AnOldServerGetsNoHash)
 {
     FakePublisher publisher({GoodReply("p"), OK});
     publisher->m_dwCompatiMode = 1;
@@ -342,9 +342,9 @@ TEST(SendPrnData, AnOldServerTakesNoHash)
     EXPECT_EQ(publisher.Requests().size(), 2U);
 }
 
-// --- A job for maintenance
+// --- A maintenance job
 
-TEST(SendSpecialJobData, IsAJobOfItsOwn)
+TEST(SendSpecialJobData, DoesNotAffectAnotherJob)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply(WireWord(ID)), GoodReply("secret"), OK, OK, OK, Done()});
@@ -430,7 +430,7 @@ TEST(SendSpecialJobData, TheHashFollowsAFailedUpload)
                             "Content-Range: bytes 0-2/3\r\n"));
 }
 
-TEST(SendSpecialJobData, AnOldServerTakesNoHash)
+TEST(SendSpecialJobData, AnOldServerGetsNoHash)
 {
     SyslogLines log;
     FakePublisher publisher({GoodReply(WireWord(ID)), GoodReply("secret"), OK, OK, Done()});
@@ -452,12 +452,12 @@ TEST(SendSpecialJobData, AnOldServerTakesNoHash)
     EXPECT_EQ(log.Take().back(), "<3>\t## trace ## SendSpecialJobData MakeUploadDir() Server Other");
 }
 
-TEST(SendSpecialJobData, NeedsNoSecuredConnectionForTheJobAlone)
+TEST(SendSpecialJobData, RegistersTheJobWithoutASecureConnection)
 {
     FakePublisher publisher({GoodReply(WireWord(ID))});
     publisher->m_dwServerMode = NCL_MODE_SECURITY;
     int id = 5;
-    EXPECT_EQ(SubmitSpecial(publisher, &id), NCL_ERR_SSL_INITIALIZATION); // for its account
+    EXPECT_EQ(SubmitSpecial(publisher, &id), NCL_ERR_SSL_INITIALIZATION); // from the query of its account
     EXPECT_THAT(publisher.Lines(), ElementsAre("POST /webapp2/SpecialJobSetter"));
 }
 

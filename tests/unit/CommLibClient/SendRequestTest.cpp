@@ -20,7 +20,7 @@ DWORD Post(FakeServer& server, DWORD option, CommType type = COMM_TYPE_HTTP, con
                        nullptr, nullptr, header, "body", 4, &response, type, option);
 }
 
-/// A server whose connection breaks with this internet result, at once and after the retry.
+/// A server whose connection fails with this internet result, at first and on the retry.
 FakeServer* Broken(int result)
 {
     FakeConnection connection;
@@ -37,7 +37,7 @@ TEST(SendRequest, NumbersItsConnections)
     EXPECT_EQ(COMM_TYPE_SELECT, 2);
 }
 
-TEST(SendRequest, PutsTheHeadersOfItsOptionsInTheirOrder)
+TEST(SendRequest, WritesTheHeadersOfItsOptionsInOrder)
 {
     const std::string length = "Content-Length: 4\r\n\r\nbody";
     struct Row
@@ -53,7 +53,7 @@ TEST(SendRequest, PutsTheHeadersOfItsOptionsInTheirOrder)
         {0, "A: b\r\n", "S=1", std::string(HEAD) + "A: b\r\n" + length},
         {1, nullptr, "S=1", std::string(HEAD) + FORM + length},
         {1, "A: b\r\n", "", std::string(HEAD) + "A: b\r\n" + FORM + length},
-        {2, nullptr, "", HEAD + length}, // as it is in this system: nothing fills the session
+        {2, nullptr, "", HEAD + length}, // as in this system: nothing sets the session
         {2, nullptr, "S=1", std::string(HEAD) + "Cookie:S=1\r\n" + length},
         {3, nullptr, "", std::string(HEAD) + FORM + length},
         {3, "A: b\r\n", "S=1", std::string(HEAD) + "A: b\r\n" + FORM + "Cookie:S=1\r\n" + length},
@@ -66,7 +66,7 @@ TEST(SendRequest, PutsTheHeadersOfItsOptionsInTheirOrder)
     }
 }
 
-TEST(SendRequest, HandsUserAndPasswordOn)
+TEST(SendRequest, SendsUserAndPassword)
 {
     FakeServer server({HttpResponse("")});
     ST_HTTP_RESPONSE response;
@@ -77,7 +77,7 @@ TEST(SendRequest, HandsUserAndPasswordOn)
                              "Authorization:Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n\r\n");
 }
 
-TEST(SendRequest, AsksForASecuredConnectionInASecureModeAlone)
+TEST(SendRequest, RequiresASecureConnectionOnlyInASecureMode)
 {
     for (DWORD mode = 0; mode <= 5; ++mode) {
         const bool isSecure = mode <= 1;
@@ -93,7 +93,7 @@ TEST(SendRequest, AsksForASecuredConnectionInASecureModeAlone)
     EXPECT_EQ(CheckSecureMode(0xFFFFFFFF), FALSE);
 }
 
-TEST(SendRequest, RefusesAConnectionThatThereIsNot)
+TEST(SendRequest, RefusesAMissingConnection)
 {
     FakeServer server({HttpResponse("")});
     SyslogLines lines;
@@ -102,7 +102,7 @@ TEST(SendRequest, RefusesAConnectionThatThereIsNot)
     EXPECT_EQ(server.Sent(), "");
 }
 
-TEST(SendRequest, TakesTheSecuredConnectionWhenItIsAskedForAndThere)
+TEST(SendRequest, UsesTheSecureConnectionIfRequestedAndAvailable)
 {
     FakeServer server({HttpResponse("")});
     auto* const secured = new FakeComm({FakeConnection{HttpResponse("")}});
@@ -113,7 +113,7 @@ TEST(SendRequest, TakesTheSecuredConnectionWhenItIsAskedForAndThere)
     EXPECT_EQ(server.Sent(), "");
 }
 
-TEST(SendRequest, ForgetsTheResponseBefore)
+TEST(SendRequest, ClearsThePreviousResponse)
 {
     FakeServer server({HttpResponse("first"), HttpResponse("")});
     ST_HTTP_RESPONSE response;
@@ -125,7 +125,7 @@ TEST(SendRequest, ForgetsTheResponseBefore)
     EXPECT_EQ(server.Sent(), GetRequest("/path") + GetRequest("/path"));
 }
 
-TEST(SendRequest, JudgesTheHttpStatus)
+TEST(SendRequest, ConvertsTheHttpStatus)
 {
     const std::pair<const char*, DWORD> rows[] = {
         {"200 OK", 0},      {"201 Created", 0},      {"204 No Content", 0}, {"401 Unauthorized", 8007},
@@ -136,7 +136,7 @@ TEST(SendRequest, JudgesTheHttpStatus)
     }
 }
 
-TEST(SendRequest, ReadsEveryLossOfAnOpenConnectionAsOneCode)
+TEST(SendRequest, ReturnsOneCodeForEveryLossOfAnOpenConnection)
 {
     struct Row
     {
@@ -167,7 +167,7 @@ TEST(SendRequest, ReadsEveryLossOfAnOpenConnectionAsOneCode)
             server->Object().m_bFinishStartConnection = isOpen ? TRUE : FALSE;
             SyslogLines lines;
             EXPECT_EQ(Post(*server, 0), isOpen ? row.later : row.whileStarting);
-            std::vector<std::string> own; // without those of the layers below
+            std::vector<std::string> own; // without the lines of the lower layers
             for (const std::string& line : lines.Take()) {
                 if (line.starts_with("<3>server")) {
                     own.push_back(line);
@@ -184,7 +184,7 @@ TEST(SendRequest, ReadsEveryLossOfAnOpenConnectionAsOneCode)
     }
 }
 
-TEST(SendRequest, ConnectsAnewAfterALoss)
+TEST(SendRequest, ReconnectsAfterALoss)
 {
     FakeConnection broken;
     FakeConnection good;
@@ -194,11 +194,11 @@ TEST(SendRequest, ConnectsAnewAfterALoss)
     EXPECT_EQ(Post(server, 0), 0U);
 }
 
-TEST(InterfaceVersion, IsAskedForInAForm)
+TEST(InterfaceVersion, IsRequestedWithAForm)
 {
     FakeServer server({HttpResponse(ReplyItem("")), HttpResponse(ReplyItem("", 1)), HttpResponse(""),
                        HttpResponse(ReplyItem("") + ReplyItem("")), HttpResponse("", "404 Not Found")});
-    server.Object().m_dwServerMode = NCL_MODE_SECURITY; // it goes over the plain connection
+    server.Object().m_dwServerMode = NCL_MODE_SECURITY; // it uses the plain connection
     SyslogLines lines;
     EXPECT_EQ(CheckIFVersion(&server.Object(), "02000000"), 0U);
     EXPECT_EQ(server.Sent(), "POST /webapp2/IFVersionChecker HTTP/1.1\r\nHost:localhost\r\n"
@@ -212,7 +212,7 @@ TEST(InterfaceVersion, IsAskedForInAForm)
     EXPECT_EQ(CheckIFVersion(&server.Object(), "02000000"), 8000U);
 }
 
-TEST(Operation, HasItsLinesAtItsLevel)
+TEST(Operation, LogsItsLinesAtItsLevel)
 {
     FakeServer server;
     SyslogLines lines;
