@@ -1,4 +1,4 @@
-#include "FakePublisher.h"
+#include "SubmittedJob.h"
 #include "SyslogLines.h"
 
 #include <gmock/gmock.h>
@@ -9,25 +9,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int ID = 1234;
 const std::string AUTHORIZATION = "Basic MDAwMDA0ZDI6c2VjcmV0"; // 000004d2:secret
-const std::string COMMON_LINE = "<3>[CommLib] ***Common Parameta Error***";
-const std::string ABC_HASH = "&hashtype=SHA-1&hash=a9993e364706816aba3e25717850c26c9cd0d89d";
-const std::string OK = HttpResponse("");
-const std::string BAD = HttpResponse("", "500 Oh");
-
-const BYTE* Bytes(const char* text)
-{
-    return reinterpret_cast<const BYTE*>(text);
-}
-
-/// Sets the state in the middle of the submission of job 1234.
-void BeginJob(FakePublisher& publisher)
-{
-    publisher->m_nServerJobID = ID;
-    publisher->m_strUploadUserName = "000004d2";
-    publisher->m_strUploadPassword = "secret";
-}
+const std::string HASH_FIELDS = "&hashtype=SHA-1&hash=a9993e364706816aba3e25717850c26c9cd0d89d";
 
 DWORD Submit(FakePublisher& publisher, int* id)
 {
@@ -154,7 +137,7 @@ TEST(SendDiscInfo, IsUploadedBetweenTwoActions)
     EXPECT_EQ(requests[1].Header("Content-Range"), "bytes 0-2/3");
     EXPECT_EQ(requests[1].body, "abc");
     EXPECT_EQ(requests[2].Line(), "POST /webapp2/FileHashSetter");
-    EXPECT_EQ(requests[2].body, "serverjobid=000004d2&filename=DiscInfo.xml" + ABC_HASH);
+    EXPECT_EQ(requests[2].body, "serverjobid=000004d2&filename=DiscInfo.xml" + HASH_FIELDS);
     EXPECT_EQ(requests[3].Line(), "POST /webapp2/JobController");
     EXPECT_EQ(requests[3].body, "action=4&serverjobid=000004d2");
     EXPECT_THAT(log.Take(),
@@ -194,7 +177,7 @@ TEST(SendDiscInfo, TheHashFollowsAFailedUploadAndTheUploadErrorIsReturned)
     EXPECT_THAT(publisher.Lines(),
                 ElementsAre("POST /webapp2/JobController", "PUT /uploads/000004d2/DiscInfo.xml",
                             "POST /webapp2/FileHashSetter"));
-    EXPECT_EQ(publisher.Requests()[2].body, "serverjobid=000004d2&filename=DiscInfo.xml" + ABC_HASH);
+    EXPECT_EQ(publisher.Requests()[2].body, "serverjobid=000004d2&filename=DiscInfo.xml" + HASH_FIELDS);
     EXPECT_EQ(log.Take().back(), "<3>[Apache/Tomcat] HTTP 500 error (POST, /webapp2/FileHashSetter)");
 }
 
@@ -222,7 +205,7 @@ TEST(SendDiscWriteInfo, IsUploadedAlone)
     EXPECT_EQ(SendDiscWriteInfo(publisher.Handle(), ID, Bytes("abc"), 3), NCL_SUCCESS);
     EXPECT_THAT(publisher.Lines(),
                 ElementsAre("PUT /uploads/000004d2/DiscWriteInfo", "POST /webapp2/FileHashSetter"));
-    EXPECT_EQ(publisher.Requests()[1].body, "serverjobid=000004d2&filename=DiscWriteInfo" + ABC_HASH);
+    EXPECT_EQ(publisher.Requests()[1].body, "serverjobid=000004d2&filename=DiscWriteInfo" + HASH_FIELDS);
     EXPECT_THAT(log.Take(), ElementsAre("<6>server , SendDiscWriteInfo , Start(1234)",
                                         "<6>server , SendDiscWriteInfo , End"));
 }
@@ -282,7 +265,7 @@ TEST(SendPrnData, FilesAreNumbered)
                             "PUT /uploads/000004d2/PrnData_001.prn", "POST /webapp2/FileHashSetter"));
     const std::vector<FakeRequest> requests = publisher.Requests();
     EXPECT_EQ(requests[1].Header("Authorization"), AUTHORIZATION);
-    EXPECT_EQ(requests[2].body, "serverjobid=000004d2&filename=PrnData_000.prn" + ABC_HASH);
+    EXPECT_EQ(requests[2].body, "serverjobid=000004d2&filename=PrnData_000.prn" + HASH_FIELDS);
     EXPECT_EQ(requests[4].Header("Authorization"), "Basic MDAwMDA0ZDI6b3RoZXI="); // fetched again
     const std::string start = "<6>server , SendPrnData , Start(1234)";
     const std::string end = "<6>server , SendPrnData , End(0)";
@@ -370,7 +353,7 @@ TEST(SendSpecialJobData, DoesNotAffectAnotherJob)
     EXPECT_EQ(requests[3].Header("Content-Range"), "bytes 0-2/3");
     EXPECT_EQ(requests[3].body, "abc");
     EXPECT_EQ(requests[4].Line(), "POST /webapp2/FileHashSetter");
-    EXPECT_EQ(requests[4].body, "serverjobid=000004d2&filename=PrnData_Special.prn" + ABC_HASH);
+    EXPECT_EQ(requests[4].body, "serverjobid=000004d2&filename=PrnData_Special.prn" + HASH_FIELDS);
     EXPECT_EQ(requests[5].Line(), "POST /webapp2/JobController");
     EXPECT_EQ(requests[5].body, "action=0&serverjobid=000004d2");
     EXPECT_EQ(requests[5].Header("Cookie"), "(none)");
