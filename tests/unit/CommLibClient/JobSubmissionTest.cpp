@@ -10,7 +10,7 @@ using testing::IsEmpty;
 namespace {
 
 const std::string AUTHORIZATION = "Basic MDAwMDA0ZDI6c2VjcmV0"; // 000004d2:secret
-const std::string HASH_FIELDS = "&hashtype=SHA-1&hash=a9993e364706816aba3e25717850c26c9cd0d89d";
+const std::string HASH_FIELDS = "&hashtype=SHA-1&hash=" + ABC_HASH;
 
 DWORD Submit(FakePublisher& publisher, int* id)
 {
